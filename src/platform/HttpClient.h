@@ -4,6 +4,8 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -22,6 +24,11 @@ public:
     void setConnectTimeoutMs(long ms) { m_connectTimeoutMs = ms; }
     long connectTimeoutMs() const { return m_connectTimeoutMs; }
 
+    // Called from within get() as bytes arrive: bytes received so far and the
+    // announced total (0 when unknown). Returning false aborts the transfer.
+    using Progress = std::function<bool(std::int64_t received, std::int64_t total)>;
+    void setProgress(Progress progress) { m_progress = std::move(progress); }
+
     // GET of an absolute URL. True with the body on a 2xx answer; false with
     // a short error text otherwise. The body is left empty on failure.
     bool get(const std::string& url, std::string& body, std::string* error = nullptr);
@@ -38,6 +45,7 @@ private:
     long m_connectTimeoutMs = 5000;
     long m_lastStatus = 0;
     std::atomic<bool> m_abort{false};
+    Progress m_progress;
 };
 
 } // namespace platform
