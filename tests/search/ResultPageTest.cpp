@@ -138,8 +138,7 @@ TEST_P(ResultPages, CreditPictureFollowsScoreAndBadScoresShowNone)
         if (!c.picture.empty()) {
             EXPECT_NE(page.find("src=\"" + CreditBase() + c.picture + "\""), std::string::npos);
         }
-        EXPECT_EQ(page.find("title1"), page.rfind("title1"));
-        EXPECT_NE(page.find("title1"), std::string::npos);
+        EXPECT_EQ(Count(page, ">title1<"), 1u);
     }
 }
 
