@@ -65,12 +65,17 @@ bool TServiceClient::SendRequest()
         std::string body;
         if (!FHttp.get(url, body))
             return false;
-        if (!FXml.parse(body))
-            return false;
-        if (FXml.root().child(FKeyElement).isNull())
-            return false;
-        return ParseResponse();
+        return ReadBody(body);
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool TServiceClient::ReadBody(std::string_view Body)
+{
+    if (!FXml.parse(Body))
+        return false;
+    if (FXml.root().child(FKeyElement).isNull())
+        return false;
+    return ParseResponse();
 }

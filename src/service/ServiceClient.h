@@ -42,6 +42,8 @@ protected:
     // Builds the URL, sends it, parses the answer, checks the key element and
     // reads the entries. False on any failure.
     bool SendRequest();
+    // The part of SendRequest after the transfer: parse, key check, entries.
+    bool ReadBody(std::string_view Body);
     virtual std::string BuildRequestUrl() = 0;
     virtual bool ParseResponse() = 0;
     std::string GetStamp() const;

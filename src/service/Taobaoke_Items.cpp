@@ -77,6 +77,21 @@ std::string TTaobaoke_Items::RequestUrl(const Tbk_Items_Cond& Cond, const Tbk_It
     return BuildRequestUrl();
 }
 
+bool TTaobaoke_Items::ReadAnswer(std::string_view Body, const Tbk_Items_Info& FieldNames,
+                                 const ATbk_Items_Info*& Items)
+{
+    try {
+        FFieldNames = FieldNames;
+        FillDefaults();
+        if (!ReadBody(Body))
+            return false;
+        Items = &FItems;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool TTaobaoke_Items::CheckCond() const
 {
     return !FCond.pid.empty() && !FCond.script_url.empty() && (!FCond.cid.empty() || !FCond.keyword.empty());

@@ -67,6 +67,8 @@ public:
     // The URL GetItems would send now for these conditions, without sending
     // it; empty when the conditions are incomplete.
     std::string RequestUrl(const Tbk_Items_Cond& Cond, const Tbk_Items_Info& FieldNames);
+    // Reads an answer body as GetItems would after fetching it.
+    bool ReadAnswer(std::string_view Body, const Tbk_Items_Info& FieldNames, const ATbk_Items_Info*& Items);
 
 private:
     bool CheckCond() const;
