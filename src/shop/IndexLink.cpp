@@ -1,5 +1,7 @@
 #include "shop/IndexLink.h"
 
+namespace shop {
+
 namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 }
@@ -23,3 +25,5 @@ IndexLink ReadIndexLink(std::string_view url, int limit)
     }
     return link;
 }
+
+} // namespace shop

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+namespace shop {
+
 struct IndexLink {
     enum class Action {
         Allow,  // the blank document's own load ("...about:blank")
@@ -17,3 +19,5 @@ struct IndexLink {
 // The last two characters decide: "nk" lets the blank document load, two
 // digits below `limit` open that index, everything else is cancelled.
 IndexLink ReadIndexLink(std::string_view url, int limit);
+
+} // namespace shop

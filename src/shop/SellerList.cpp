@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <vector>
 
+namespace shop {
+
 namespace {
 
 constexpr std::string_view HeadParts[] = {
@@ -69,3 +71,5 @@ std::string BuildSellerList(std::span<const Tbk_Items_Info> items, const std::st
     page += "</body>";
     return page;
 }
+
+} // namespace shop

@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+namespace shop {
+
 // "#rrggbb " (lower-case digits and one trailing blank, which ends up
 // between the colour and the following semicolon of a style rule).
 std::string ColorToHtmlText(int red, int green, int blue);
@@ -18,3 +20,5 @@ std::string ColorToHtmlText(int red, int green, int blue);
 // have been cleared. Returns the page, its text in `colour`
 // (as made by ColorToHtmlText; it is written into the style rules unchanged).
 std::string BuildSellerList(std::span<const Tbk_Items_Info> items, const std::string& colour, ASHOP_ITEM& shops);
+
+} // namespace shop

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <limits>
 
+namespace shop {
+
 void ClearShops(ASHOP_ITEM& shops)
 {
     for (SHOP_ITEM& shop : shops) {
@@ -97,3 +99,5 @@ std::string ShopItemLink(const SHOP_ITEM& shop, int index)
     const std::string& link = shop.Items[index].ClickUrl;
     return link.empty() ? shop.ShopUrl : link;
 }
+
+} // namespace shop

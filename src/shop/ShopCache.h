@@ -41,6 +41,8 @@ struct SHOP_ITEM {
 
 using ASHOP_ITEM = std::array<SHOP_ITEM, ShopSlotCount>;
 
+namespace shop {
+
 // Every slot back to page 1 with no seller and no goods. The shop link,
 // credit picture, location and page count are left for the next seller.
 void ClearShops(ASHOP_ITEM& shops);
@@ -70,3 +72,5 @@ void MatchShopLinks(SHOP_ITEM& shop, std::span<const Tbk_Items_Convert_Info> ans
 // The link a click on good `index` opens: its own link, or the shop link
 // when it has none. Empty when the index is not a good of the page.
 std::string ShopItemLink(const SHOP_ITEM& shop, int index);
+
+} // namespace shop

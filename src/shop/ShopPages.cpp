@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+namespace shop {
+
 using search::EscapeHtml;
 
 namespace {
@@ -95,3 +97,5 @@ std::string BuildShopPicturePage(const SHOP_ITEM& shop)
     page += "</body>";
     return page;
 }
+
+} // namespace shop

@@ -7,5 +7,9 @@
 
 #include <string>
 
+namespace shop {
+
 std::string BuildShopListPage(const SHOP_ITEM& shop);
 std::string BuildShopPicturePage(const SHOP_ITEM& shop);
+
+} // namespace shop

@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace shop;
+
 TEST(ReadIndexLink, DecidesByTheLastTwoCharacters)
 {
     using A = IndexLink::Action;

@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace shop;
+
 Tbk_Items_Info item(const std::string& nick, const std::string& score = "5", const std::string& tag = "")
 {
     Tbk_Items_Info info;

@@ -7,6 +7,8 @@
 
 namespace {
 
+using namespace shop;
+
 Tb_Items_Info good(const std::string& id, const std::string& total = "")
 {
     Tb_Items_Info info;

@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace shop;
+
 int count(const std::string& text, const std::string& part)
 {
     int n = 0;
