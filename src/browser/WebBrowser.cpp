@@ -1,12 +1,16 @@
 #include "browser/WebBrowser.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QPointer>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
 
 namespace {
 
@@ -23,6 +27,27 @@ NewWindowHandler& CurrentHandler()
 QString BaseTag()
 {
     return QStringLiteral("<base href=\"%1\">").arg(DocumentFolderUrl().toString());
+}
+
+// Written documents come from setHtml, never from the scheme itself. A
+// navigation that a handler lets through to one of our addresses shows an
+// empty page there rather than being dropped by the engine.
+class EmptyPageHandler final : public QWebEngineUrlSchemeHandler {
+public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+    void requestStarted(QWebEngineUrlRequestJob* job) override
+    {
+        auto* body = new QBuffer(job);
+        body->setData(QByteArrayLiteral("<html><body></body></html>"));
+        body->open(QIODevice::ReadOnly);
+        job->reply(QByteArrayLiteral("text/html"), body);
+    }
+};
+
+void InstallSchemeHandler(QWebEngineProfile* profile)
+{
+    if (!profile->urlSchemeHandler(Scheme))
+        profile->installUrlSchemeHandler(Scheme, new EmptyPageHandler(profile));
 }
 
 } // namespace
@@ -67,6 +92,7 @@ void OpenNewWindow(const QUrl& url)
 TWebPage::TWebPage(QObject* parent)
     : QWebEnginePage(parent)
 {
+    InstallSchemeHandler(profile());
     settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
     // Pages open links with window.open from their click scripts.
     settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
