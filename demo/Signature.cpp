@@ -35,16 +35,7 @@ std::string requestSignature(std::string_view pid, std::string_view stamp, std::
 
 long long currentStamp()
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-    const long long wall = static_cast<long long>(_mkgmtime(&local));
-#else
-    localtime_r(&now, &local);
-    const long long wall = static_cast<long long>(timegm(&local));
-#endif
-    return wall - 28800;
+    return static_cast<long long>(std::time(nullptr));
 }
 
 } // namespace demo

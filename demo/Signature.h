@@ -14,8 +14,7 @@ std::string md5Hex(std::string_view bytes);
 // hex of the signed values (joined without separators), and the stamp.
 std::string requestSignature(std::string_view pid, std::string_view stamp, std::string_view signInput);
 
-// The stamp the clients compute now: the local wall-clock time read as if it
-// were UTC, in seconds since 1970, minus eight hours.
+// The service's clock as a stamp: seconds since 1970-01-01 00:00:00 UTC.
 long long currentStamp();
 
 } // namespace demo
