@@ -56,8 +56,9 @@ TEST(GeneratedCatalog, treeHasTheTopLevelNamesAndTwoOrThreeLevelsBelow)
     for (const demo::Category& category : catalog.categories()) {
         if (category.children.empty())
             leafDepths.insert(depthOf(catalog, category.cid));
-        if (category.parentCid == 0)
+        if (category.parentCid == 0) {
             EXPECT_FALSE(category.children.empty()) << category.name;
+        }
     }
     EXPECT_EQ(leafDepths, (std::set<int>{2, 3, 4}));
     for (const demo::Good& good : catalog.goods())

@@ -79,8 +79,9 @@ TEST_F(FaultMode, eachModeOnTheAffiliateSearch)
         const bool ok = http.get(searchUrl(service->baseUrl()), body);
         EXPECT_EQ(http.lastStatus(), c.status);
         EXPECT_EQ(ok, c.status == 200);
-        if (ok)
+        if (ok) {
             EXPECT_EQ(body.rfind(c.bodyStart, 0), 0u) << body.substr(0, 80);
+        }
         EXPECT_EQ(search(service->baseUrl()), c.clientSucceeds);
         // The other scripts are not touched.
         TOK ok1;
