@@ -94,6 +94,8 @@ TWebPage::TWebPage(QObject* parent)
 {
     InstallSchemeHandler(profile());
     settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
+    // No icon is shown anywhere, and servers should see only the page asked for.
+    settings()->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
     // Pages open links with window.open from their click scripts.
     settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
     // The request is never given a page of ours, so no engine window opens.

@@ -3,8 +3,8 @@
 // where new windows go.
 #include "BrowserTestSupport.h"
 
-#include <QDir>
-#include <QImage>
+#include "support/LoopbackServer.h"
+
 #include <QStringList>
 
 using namespace browsertest;
@@ -23,6 +23,7 @@ private slots:
     void uncancelledRowLinkLeavesTheDocument();
     void blankDocumentPassesAnNkOnlyHandler();
     void loadHtmlWithoutDocumentDoesNothing();
+    void prepareBrowsersWritesBlankPagesAndAsksForTheCounter();
     void newWindowsGoToTheDefaultBrowser_data();
     void newWindowsGoToTheDefaultBrowser();
     void chinesePageRenders();
@@ -149,6 +150,61 @@ void TestWebBrowser::loadHtmlWithoutDocumentDoesNothing()
     QVERIFY(fresh.LocationURL().isEmpty());
     QCOMPARE(started.count(), 0);
     QCOMPARE(complete.count(), 0);
+}
+
+// The three content browsers get the blank body under the blank address; the
+// hidden one asks the server in use for the counter page and for nothing else.
+void TestWebBrowser::prepareBrowsersWritesBlankPagesAndAsksForTheCounter()
+{
+    testsupport::LoopbackServer server;
+    server.setReply("/taobao/III/count.html",
+                    testsupport::Reply::Status(200, "<html><body>count</body></html>", "text/html"));
+    const QString base = QString::fromStdString(server.baseUrl());
+    TWebBrowser web;
+    TWebBrowser web2;
+    TWebBrowser webShop;
+    TWebBrowser webCount;
+    QStringList navigations;
+    QStringList completed;
+    for (TWebBrowser* browser : {&web, &web2, &webShop, &webCount}) {
+        connect(browser, &TWebBrowser::BeforeNavigate2, m_case,
+                [&navigations, browser](const QString& URL, bool&) {
+                    navigations << browser->objectName() + URL;
+                });
+        connect(browser, &TWebBrowser::DocumentComplete, m_case,
+                [&completed, browser](const QString& URL) {
+                    if (URL == BlankDocumentUrl().toString() || URL.endsWith(QLatin1String("count.html")))
+                        completed << browser->objectName() + URL;
+                });
+    }
+    web.setObjectName(QStringLiteral("web "));
+    web2.setObjectName(QStringLiteral("web2 "));
+    webShop.setObjectName(QStringLiteral("webShop "));
+    webCount.setObjectName(QStringLiteral("webCount "));
+
+    PrepareBrowsers(&web, &web2, &webShop, &webCount, base);
+    const QString blank = BlankDocumentUrl().toString();
+    const QString counter = base + QStringLiteral("taobao/III/count.html");
+    QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 4, WaitMs);
+    completed.sort();
+    QCOMPARE(completed, (QStringList{"web " + blank, "web2 " + blank, "webCount " + counter,
+                                     "webShop " + blank}));
+    for (TWebBrowser* browser : {&web, &web2, &webShop})
+        QCOMPARE(EvalJs(browser, QStringLiteral("document.body.outerHTML")).toString(),
+                 QStringLiteral("<body leftmargin=\"0\" topmargin=\"0\" scroll=\"no\" "
+                                "style=\";width:100%; border-width=0;\">\n</body>"));
+    QCOMPARE(EvalJs(&webCount, QStringLiteral("document.body.textContent")).toString(),
+             QStringLiteral("count"));
+
+    // The start-up address "about:blank" may or may not be reported before the
+    // write replaces it; the counter page is.
+    QVERIFY(navigations.removeAll("webCount " + counter) == 1);
+    for (const QString& url : std::as_const(navigations))
+        QVERIFY2(url.endsWith(QLatin1String(" about:blank")), qPrintable(url));
+    QStringList targets;
+    for (const testsupport::SeenRequest& seen : server.requests())
+        targets << QString::fromStdString(seen.target);
+    QCOMPARE(targets, QStringList{"/taobao/III/count.html"});
 }
 
 void TestWebBrowser::newWindowsGoToTheDefaultBrowser_data()
