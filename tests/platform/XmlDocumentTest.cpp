@@ -112,10 +112,10 @@ TEST(XmlDocument, ExternalEntitiesAreNotFetchedOrExpanded)
 {
     XmlDocument doc;
     const char* text = "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/hostname\">]><r><e>&x;</e></r>";
-    if (doc.parse(text)) {
-        std::string value;
-        EXPECT_FALSE(doc.root().child("e").text(value));
-    }
+    ASSERT_TRUE(doc.parse(text));
+    std::string value = "untouched";
+    EXPECT_FALSE(doc.root().child("e").text(value));
+    EXPECT_EQ(value, "untouched");
 }
 
 } // namespace
