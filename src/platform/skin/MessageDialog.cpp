@@ -64,9 +64,14 @@ MessageDialog::MessageDialog(const SkinMessage::Record& record, QWidget* parent)
     picture->setAlignment(Qt::AlignTop);
     auto* text = new QLabel(record.text, this);
     text->setObjectName(QStringLiteral("messageText"));
-    text->setWordWrap(true);
     text->setTextFormat(Qt::PlainText);
-    text->setMinimumWidth(220);
+    // Short texts stay on one line; long ones wrap in a box of sensible width.
+    if (record.text.size() > 30) {
+        text->setWordWrap(true);
+        text->setMinimumWidth(320);
+    } else {
+        text->setMinimumWidth(160);
+    }
 
     auto* body = new QHBoxLayout;
     body->setContentsMargins(16, 14, 16, 6);

@@ -59,11 +59,11 @@ QPainterPath heartPath(const QRectF& r)
     const qreal cx = r.center().x();
     QPainterPath path;
     path.moveTo(cx, r.top() + r.height() * 0.95);
-    path.cubicTo(r.left() - r.width() * 0.15, r.top() + r.height() * 0.55,
+    path.cubicTo(r.left() - r.width() * 0.08, r.top() + r.height() * 0.55,
                  r.left() + r.width() * 0.05, r.top() - r.height() * 0.1,
                  cx, r.top() + r.height() * 0.28);
     path.cubicTo(r.right() - r.width() * 0.05, r.top() - r.height() * 0.1,
-                 r.right() + r.width() * 0.15, r.top() + r.height() * 0.55,
+                 r.right() + r.width() * 0.08, r.top() + r.height() * 0.55,
                  cx, r.top() + r.height() * 0.95);
     return path;
 }
@@ -168,7 +168,7 @@ QPixmap drawCreditLevel(int index)
     QPainter p(&pixmap);
     beginPainter(p);
     for (int i = 0; i < count; ++i)
-        drawSymbol(p, family, QRectF(2.5 + i * 17, 3.5, 15, 15));
+        drawSymbol(p, family, QRectF(3 + i * 17, 4, 14, 14));
     return pixmap;
 }
 
@@ -187,9 +187,9 @@ QPixmap drawSortOrder(int index)
     const bool rising = index == 1;
     QColor arrow = rising ? QColor(0x1e, 0x88, 0x2c) : QColor(0xd8, 0x3a, 0x1a);
     const QString text = QString::fromUtf16(SortTexts[static_cast<std::size_t>(index)]);
-    p.setFont(cjkFont(12));
+    p.setFont(cjkFont(11));
     p.setPen(accentDarkColor().darker(140));
-    p.drawText(QRect(1, 0, 96, 14), Qt::AlignLeft | Qt::AlignVCenter, text);
+    p.drawText(QRect(1, 0, 93, 14), Qt::AlignLeft | Qt::AlignVCenter, text);
     QPainterPath tri;
     if (rising) {
         tri.moveTo(98.5, 3.5);
