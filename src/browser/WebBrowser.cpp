@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QPointer>
+#include <QWebEngineHistory>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
@@ -120,8 +121,14 @@ TWebBrowser::TWebBrowser(QWidget* parent)
     setPage(m_page);
     connect(m_page, &TWebPage::BeforeNavigate2, this,
             [this](const QString& URL, bool& Cancel) { emit BeforeNavigate2(URL, Cancel); });
-    connect(m_page, &QWebEnginePage::loadFinished, this,
-            [this](bool) { emit DocumentComplete(m_page->url().toString()); });
+    connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool) {
+        // A written page replaces the one before; going back to an older one
+        // (Alt+Left, the context menu) would show goods the program no longer
+        // tracks.
+        if (m_page->url() == BlankDocumentUrl())
+            m_page->history()->clear();
+        emit DocumentComplete(m_page->url().toString());
+    });
 }
 
 void TWebBrowser::Navigate(const QString& URL)

@@ -6,6 +6,7 @@
 #include "support/LoopbackServer.h"
 
 #include <QStringList>
+#include <QWebEngineHistory>
 
 using namespace browsertest;
 
@@ -23,6 +24,7 @@ private slots:
     void uncancelledRowLinkLeavesTheDocument();
     void blankDocumentPassesAnNkOnlyHandler();
     void loadHtmlWithoutDocumentDoesNothing();
+    void writtenPagesLeaveNoWayBack();
     void prepareBrowsersWritesBlankPagesAndAsksForTheCounter();
     void newWindowsGoToTheDefaultBrowser_data();
     void newWindowsGoToTheDefaultBrowser();
@@ -150,6 +152,19 @@ void TestWebBrowser::loadHtmlWithoutDocumentDoesNothing()
     QVERIFY(fresh.LocationURL().isEmpty());
     QCOMPARE(started.count(), 0);
     QCOMPARE(complete.count(), 0);
+}
+
+// Going back must not bring an earlier written page over the current one.
+void TestWebBrowser::writtenPagesLeaveNoWayBack()
+{
+    QVERIFY(WriteAndWait(m_web, QStringLiteral("<body><p id=\"p\">first</p></body>")));
+    QVERIFY(WriteAndWait(m_web, QStringLiteral("<body><p id=\"p\">second</p></body>")));
+    QVERIFY(!m_web->history()->canGoBack());
+    m_web->triggerPageAction(QWebEnginePage::Back);
+    EvalJs(m_web, QStringLiteral("history.back()"));
+    QTest::qWait(200);
+    QCOMPARE(EvalJs(m_web, QStringLiteral("document.getElementById('p').textContent")).toString(),
+             QStringLiteral("second"));
 }
 
 // The three content browsers get the blank body under the blank address; the
