@@ -3,7 +3,9 @@
 #include "platform/skin/CaptionBar.h"
 #include "platform/skin/SkinForm.h"
 
+#include <QMainWindow>
 #include <QMenu>
+#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
@@ -104,12 +106,39 @@ private slots:
         QCOMPARE(framed.window.pos() - start, expectedShift);
     }
 
-    void frame_fitsTheFixedClientBelowTheBar()
+    void frame_putsTheBarAboveTheFixedClient_data()
     {
-        FramedWindow framed;
-        QCOMPARE(framed.window.size(), QSize(300, 200 + CaptionBar::Height));
-        QCOMPARE(framed.window.minimumSize(), framed.window.maximumSize());
-        QVERIFY(framed.window.windowFlags() & Qt::FramelessWindowHint);
+        QTest::addColumn<int>("kind");
+        QTest::newRow("plain widget") << 0;
+        QTest::newRow("main window") << 1;
+        QTest::newRow("widget with a column layout") << 2;
+    }
+
+    void frame_putsTheBarAboveTheFixedClient()
+    {
+        QFETCH(int, kind);
+        std::unique_ptr<QWidget> window;
+        if (kind == 1)
+            window = std::make_unique<QMainWindow>();
+        else
+            window = std::make_unique<QWidget>();
+        if (kind == 2) {
+            auto* column = new QVBoxLayout(window.get());
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(0);
+        }
+        auto* client = new QWidget;
+        client->setFixedSize(300, 200);
+        SkinForm form(window.get(), client);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        QCOMPARE(window->size(), QSize(300, 200 + CaptionBar::Height));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(form.captionBar()->mapTo(window.get(), QPoint(0, 0)), QPoint(0, 0));
+        QCOMPARE(client->mapTo(window.get(), QPoint(0, 0)), QPoint(0, CaptionBar::Height));
+        QCOMPARE(form.captionBar()->width(), 300);
     }
 
     void caption_followsTheWindowTitle()

@@ -4,6 +4,7 @@
 #include "platform/skin/Pictures.h"
 
 #include <QEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -19,11 +20,22 @@ SkinForm::SkinForm(QWidget* window, QWidget* client)
 {
     m_window->setWindowFlags(m_window->windowFlags() | Qt::Window | Qt::FramelessWindowHint);
 
-    auto* column = new QVBoxLayout(m_window);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(m_bar);
-    column->addWidget(client, 1);
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(m_window)) {
+        mainWindow->setMenuWidget(m_bar);
+        mainWindow->setCentralWidget(client);
+    } else if (auto* existing = qobject_cast<QBoxLayout*>(m_window->layout())) {
+        existing->insertWidget(0, m_bar);
+        existing->addWidget(client, 1);
+    } else if (QLayout* other = m_window->layout()) {
+        other->addWidget(m_bar);
+        other->addWidget(client);
+    } else {
+        auto* column = new QVBoxLayout(m_window);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        column->addWidget(m_bar);
+        column->addWidget(client, 1);
+    }
     // A client of fixed size gives a window of fixed size.
     if (client->minimumSize() == client->maximumSize())
         m_window->setFixedSize(client->width(), client->height() + CaptionBar::Height);

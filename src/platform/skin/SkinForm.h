@@ -20,9 +20,10 @@ class SkinForm final : public QObject
     Q_DISABLE_COPY_MOVE(SkinForm)
 
 public:
-    // `window` must have a layout-free top: the frame inserts the bar into a
-    // vertical layout holding the bar and `client`. The window is made
-    // frameless; its outer size becomes the client size plus the bar.
+    // Puts the bar above `client` in `window`: as the menu widget of a main
+    // window, at the top of an existing box layout, or in a new column. The
+    // window is made frameless; a client of fixed size gives the window a
+    // fixed size of the client plus the bar.
     SkinForm(QWidget* window, QWidget* client);
 
     CaptionBar* captionBar() const { return m_bar; }
