@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <QWindow>
 
 using namespace browsertest;
 
@@ -55,15 +56,19 @@ void SendWheel(QWidget* target, int angle)
     QApplication::sendEvent(target, &wheel);
 }
 
-void SendRightClick(QWidget* target)
+QPoint CentreInWindow(QWidget* widget)
 {
-    const QPointF at(20, 20);
-    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::RightButton,
-                      Qt::RightButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::RightButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &release);
+    return widget->mapTo(widget->window(), widget->rect().center());
+}
+
+// Through the top-level window, which finds the widget under the point.
+void SendWheelThroughWindow(QWidget* over, int angle)
+{
+    const QPointF at = CentreInWindow(over);
+    QWidget* top = over->window();
+    QWheelEvent wheel(at, top->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(top->windowHandle(), &wheel);
 }
 
 } // namespace
@@ -113,6 +118,8 @@ void TestBrowserInputFilter::initTestCase()
     m_window->resize(800, 400);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
 
     m_filter = new TBrowserInputFilter(m_window);
     m_filter->Register(m_webShop, m_barShop, false);
@@ -150,11 +157,15 @@ void TestBrowserInputFilter::keysReachOnlyTheUnfilteredBrowser()
     m_webShop->focusProxy()->installEventFilter(&probeShop);
     const QString field = QStringLiteral("document.getElementById('field').value");
 
+    // Through the window, as the window system delivers them.
+    QWindow* window = m_window->windowHandle();
     m_web2->setFocus();
-    QTest::keyClicks(m_web2->focusProxy(), QStringLiteral("ab"));
-    QTest::keyClick(m_web2->focusProxy(), Qt::Key_F5);
+    QTest::keyClick(window, 'a');
+    QTest::keyClick(window, 'b');
+    QTest::keyClick(window, Qt::Key_F5);
     m_webShop->setFocus();
-    QTest::keyClicks(m_webShop->focusProxy(), QStringLiteral("ab"));
+    QTest::keyClick(window, 'a');
+    QTest::keyClick(window, 'b');
 
     QTRY_COMPARE_WITH_TIMEOUT(EvalJs(m_webShop, field).toString(), QStringLiteral("ab"), WaitMs);
     QCOMPARE(EvalJs(m_web2, field).toString(), QString());
@@ -171,8 +182,9 @@ void TestBrowserInputFilter::rightPressesReachOnlyTheUnfilteredBrowser()
     Probe probeShop;
     m_web2->focusProxy()->installEventFilter(&probe2);
     m_webShop->focusProxy()->installEventFilter(&probeShop);
-    SendRightClick(m_web2->focusProxy());
-    SendRightClick(m_webShop->focusProxy());
+    QWindow* window = m_window->windowHandle();
+    QTest::mouseClick(window, Qt::RightButton, {}, CentreInWindow(m_web2));
+    QTest::mouseClick(window, Qt::RightButton, {}, CentreInWindow(m_webShop));
     QCOMPARE(probe2.rightPresses, 0);
     QCOMPARE(probeShop.rightPresses, 1);
 
@@ -187,13 +199,14 @@ void TestBrowserInputFilter::rightPressesReachOnlyTheUnfilteredBrowser()
 void TestBrowserInputFilter::wheelMovesTheBarOfTheBrowserUnderIt_data()
 {
     QTest::addColumn<bool>("overShop");
+    QTest::addColumn<bool>("throughWindow");
     QTest::addColumn<int>("angle");
     QTest::addColumn<int>("expected");
-    QTest::newRow("filtered browser, toward the user") << false << -120 << 80;
-    QTest::newRow("shop browser, toward the user") << true << -120 << 80;
-    QTest::newRow("a long turn is still one step") << false << -600 << 80;
-    QTest::newRow("a fine turn is a whole step") << true << -15 << 80;
-    QTest::newRow("away from the user at the top") << true << 120 << 0;
+    QTest::newRow("filtered browser, toward the user") << false << true << -120 << 80;
+    QTest::newRow("shop browser, toward the user") << true << true << -120 << 80;
+    QTest::newRow("a long turn is still one step") << false << false << -600 << 80;
+    QTest::newRow("a fine turn is a whole step") << true << false << -15 << 80;
+    QTest::newRow("away from the user at the top") << true << true << 120 << 0;
 }
 
 // Only the bar of the browser under the wheel moves, and the page moves with
@@ -201,6 +214,7 @@ void TestBrowserInputFilter::wheelMovesTheBarOfTheBrowserUnderIt_data()
 void TestBrowserInputFilter::wheelMovesTheBarOfTheBrowserUnderIt()
 {
     QFETCH(bool, overShop);
+    QFETCH(bool, throughWindow);
     QFETCH(int, angle);
     QFETCH(int, expected);
     TWebBrowser* web = overShop ? m_webShop : m_web2;
@@ -209,7 +223,10 @@ void TestBrowserInputFilter::wheelMovesTheBarOfTheBrowserUnderIt()
     Probe probe;
     web->focusProxy()->installEventFilter(&probe);
 
-    SendWheel(web->focusProxy(), angle);
+    if (throughWindow)
+        SendWheelThroughWindow(web, angle);
+    else
+        SendWheel(web->focusProxy(), angle);
     QCOMPARE(bar->Position(), expected);
     QCOMPARE(other->Position(), 0);
     QCOMPARE(probe.wheels, 0);
@@ -228,8 +245,6 @@ void TestBrowserInputFilter::wheelAtTheViewItselfMatchesNoBrowser()
 
 void TestBrowserInputFilter::enteringABarFocusesItsBrowser()
 {
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
     for (TMyScrollBar* bar : {m_barShop, m_bar2}) {
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), bar->mapToGlobal(QPointF(5, 5)));
         QApplication::sendEvent(bar, &enter);
