@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -241,9 +242,37 @@ int main(int argc, char** argv)
     app.processEvents();
     const QPixmap askShot = ask.grab();
 
+    // An open picture list, a checked and a disabled control, a horizontal bar.
+    QWidget extras;
+    extras.resize(330, 120);
+    auto* credit = new PictureComboBox(&extras);
+    for (int i = 0; i < Pictures::CreditLevelCount; ++i)
+        credit->addPicture(Pictures::creditLevel(i));
+    credit->setGeometry(5, 5, 133, 20);
+    credit->setMaxVisibleItems(6);
+    auto* checked = new QCheckBox(QStringLiteral("消保"), &extras);
+    checked->setChecked(true);
+    checked->setGeometry(150, 5, 60, 16);
+    auto* disabledSpin = new SkinSpinEdit(&extras);
+    disabledSpin->setEnabled(false);
+    disabledSpin->setGeometry(220, 5, 81, 20);
+    auto* hbar = new QScrollBar(Qt::Horizontal, &extras);
+    hbar->setGeometry(150, 40, 170, 19);
+    auto* off = new QScrollBar(Qt::Vertical, &extras);
+    off->setEnabled(false);
+    off->setGeometry(300, 62, 19, 55);
+    extras.show();
+    credit->showPopup();
+    app.processEvents();
+    const QPixmap extrasShot = extras.grab();
+    QPixmap popupShot;
+    if (QWidget* popup = credit->view()->window())
+        popupShot = popup->grab();
+    credit->hidePopup();
+
     const QImage sheet = pictureSheet();
     const int height = windowShot.height() + 10 + std::max(menuShot.height(), dialogShot.height()) + 10
-        + sheet.height();
+        + 160 + sheet.height() + 10;
     QImage all(944 + 20, height + 20, QImage::Format_ARGB32);
     all.fill(QColor(0x90, 0x98, 0x90));
     QPainter p(&all);
@@ -253,6 +282,11 @@ int main(int argc, char** argv)
     p.drawPixmap(10, y, menuShot);
     p.drawPixmap(200, y, dialogShot);
     p.drawPixmap(220 + dialogShot.width(), y, askShot);
+    y += std::max(menuShot.height(), dialogShot.height()) + 10;
+    p.drawPixmap(10, y, extrasShot);
+    p.drawPixmap(360, y, popupShot);
+    const int extrasHeight = std::max(extrasShot.height(), popupShot.height());
+    y += extrasHeight - std::max(menuShot.height(), dialogShot.height()) - 10;
     y += std::max(menuShot.height(), dialogShot.height()) + 10;
     p.drawImage(10, y, sheet);
     p.end();

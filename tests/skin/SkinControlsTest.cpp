@@ -4,10 +4,12 @@
 #include "platform/skin/LinkLabel.h"
 #include "platform/skin/PictureComboBox.h"
 #include "platform/skin/Pictures.h"
+#include "platform/skin/Skin.h"
 #include "platform/skin/SkinNotebook.h"
 #include "platform/skin/SkinSpinEdit.h"
 #include "platform/skin/SkinTabControl.h"
 
+#include <QAbstractItemView>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -62,6 +64,12 @@ class SkinControlsTest final : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The controls are tested as the program shows them: in the stored skin.
+        QVERIFY(skin::apply(*qApp));
+    }
+
     void tabChanged_comesFromTheUserOnly()
     {
         Tabs tabs(3);
@@ -202,6 +210,23 @@ private slots:
         QVERIFY(box.itemText(5).isEmpty());
         QVERIFY(!box.itemIcon(19).isNull());
         QVERIFY(!box.isEditable());
+    }
+
+    void pictureList_showsAtMostItsVisibleLines()
+    {
+        PictureComboBox box;
+        for (int i = 0; i < Pictures::CreditLevelCount; ++i)
+            box.addPicture(Pictures::creditLevel(i));
+        box.setMaxVisibleItems(6);
+        box.resize(133, 20);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.showPopup();
+        QTRY_VERIFY(box.view()->isVisible());
+        const int rowHeight = box.view()->sizeHintForRow(0);
+        QVERIFY(rowHeight >= 22);
+        QVERIFY(box.view()->height() <= rowHeight * 7);
+        box.hidePopup();
     }
 
     void spinEdit_takesAtMostNineDigits()
