@@ -78,16 +78,19 @@ bool Catalog::finish(std::string* error)
             return fail("good " + std::to_string(good.numIid) + " names an unknown seller");
         goodOrder[i] = walkOrder[m_categoryIndex.at(good.cid)];
     }
-    std::vector<std::uint32_t> permutation(m_goods.size());
-    for (std::uint32_t i = 0; i < permutation.size(); ++i)
-        permutation[i] = i;
-    std::stable_sort(permutation.begin(), permutation.end(),
-                     [&](std::uint32_t a, std::uint32_t b) { return goodOrder[a] < goodOrder[b]; });
-    std::vector<Good> sorted;
-    sorted.reserve(m_goods.size());
-    for (std::uint32_t i : permutation)
-        sorted.push_back(std::move(m_goods[i]));
-    m_goods = std::move(sorted);
+    // Generated catalogs come grouped already; only a hand-built one moves.
+    if (!std::is_sorted(goodOrder.begin(), goodOrder.end())) {
+        std::vector<std::uint32_t> permutation(m_goods.size());
+        for (std::uint32_t i = 0; i < permutation.size(); ++i)
+            permutation[i] = i;
+        std::stable_sort(permutation.begin(), permutation.end(),
+                         [&](std::uint32_t a, std::uint32_t b) { return goodOrder[a] < goodOrder[b]; });
+        std::vector<Good> sorted;
+        sorted.reserve(m_goods.size());
+        for (std::uint32_t i : permutation)
+            sorted.push_back(std::move(m_goods[i]));
+        m_goods = std::move(sorted);
+    }
 
     // Goods ranges: a category covers its own goods and those below it.
     std::uint32_t cursor = 0;
@@ -110,6 +113,10 @@ bool Catalog::finish(std::string* error)
     for (auto& seller : m_sellers)
         seller.goods.clear();
     m_folded.clear();
+    std::size_t titleBytes = 0;
+    for (const Good& good : m_goods)
+        titleBytes += good.title.size() + 1;
+    m_folded.reserve(titleBytes);
     m_titleStart.clear();
     m_titleStart.reserve(m_goods.size());
     for (std::uint32_t i = 0; i < m_goods.size(); ++i) {
@@ -118,7 +125,12 @@ bool Catalog::finish(std::string* error)
             return fail("good id " + std::to_string(good.numIid) + " is used twice");
         m_sellers[good.seller].goods.push_back(i);
         m_titleStart.push_back(static_cast<std::uint32_t>(m_folded.size()));
-        m_folded += foldAscii(good.title);
+        const std::size_t start = m_folded.size();
+        m_folded += good.title;
+        for (std::size_t k = start; k < m_folded.size(); ++k) {
+            if (m_folded[k] >= 'A' && m_folded[k] <= 'Z')
+                m_folded[k] = static_cast<char>(m_folded[k] - 'A' + 'a');
+        }
         m_folded += '\n';
     }
     return true;

@@ -55,6 +55,7 @@ public:
     void addCategory(std::int32_t cid, std::int32_t parentCid, std::string name);
     std::uint32_t addSeller(Seller seller);
     void addGood(Good good);
+    void reserveGoods(std::size_t count) { m_goods.reserve(count); }
     // False with a reason for a good in an unknown or non-leaf category, an
     // unknown seller or a repeated id.
     bool finish(std::string* error = nullptr);

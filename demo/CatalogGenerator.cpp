@@ -279,6 +279,7 @@ Catalog generateCatalog(std::uint64_t seed, std::size_t goodsCount)
         weightSum += weights.back();
     }
     std::size_t made = 0;
+    catalog.reserveGoods(goodsCount);
     static const int rates[] = {150, 200, 300, 500, 500, 800, 1000, 1500, 2000};
     for (std::size_t leaf = 0; leaf < tree.leaves.size(); ++leaf) {
         std::size_t count = static_cast<std::size_t>(static_cast<double>(goodsCount) * weights[leaf] / weightSum);
