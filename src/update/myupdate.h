@@ -5,6 +5,7 @@
 // window (WM_UPDATE_FAILED on any failure: exactly one of the two per update).
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 #include <QString>
 #include <QThread>
@@ -17,10 +18,11 @@
 #include <string>
 #include <string_view>
 
+#include "service/ok.h"
+
 namespace platform {
 class HttpClient;
 }
-struct SOFT_INFO;
 class TMyUpdate;
 
 namespace myupdate {
@@ -87,16 +89,22 @@ public:
 
 private:
     bool askReplace(const std::string& filePath);
+    bool askOnThisThread(const QString& filePath);
+    bool verify(const QString& programPath);
+    void startProgram(const QString& programPath);
+    void post(QEvent::Type message);
     void fail(const QString& error);
-    void finishUpdate();
+    bool stopping() const;
+    void removeOldProgram();
 
     QObject* FForm = nullptr;
-    std::unique_ptr<SOFT_INFO> FInfo;
+    SOFT_INFO FInfo;
     std::atomic<bool> FUpdated{false};
     std::unique_ptr<platform::HttpClient> FHttp;
     std::unique_ptr<myupdate::TMyThread> m_thread;
 
     QString m_programFile;
+    QString m_newProgram; // set with FUpdated
     QString m_tempFolder;
     std::string m_publicKey;
     ReplaceQuestion m_ask;
