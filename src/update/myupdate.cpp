@@ -8,12 +8,7 @@
 #include "update/Signature.h"
 #include "update/UpdateBat.h"
 
-#if __has_include("platform/skin/SkinMessage.h")
 #include "platform/skin/SkinMessage.h"
-#define QINGYOU_HAVE_SKIN_MESSAGE 1
-#else
-#include <QMessageBox>
-#endif
 
 #include <QCoreApplication>
 #include <QDir>
@@ -207,12 +202,8 @@ bool TMyUpdate::askOnThisThread(const QString& filePath)
         return m_ask(filePath);
     const QString text = QStringLiteral("文件“%1”已存在，是否替换？").arg(QDir::toNativeSeparators(filePath));
     const QString caption = QStringLiteral("更新软件");
-#ifdef QINGYOU_HAVE_SKIN_MESSAGE
     skin::SkinMessage box(nullptr, qobject_cast<QWidget*>(FForm));
     return box.askYesNo(text, caption);
-#else
-    return QMessageBox::question(qobject_cast<QWidget*>(FForm), caption, text) == QMessageBox::Yes;
-#endif
 }
 
 bool TMyUpdate::verify(const QString& programPath)

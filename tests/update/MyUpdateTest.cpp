@@ -4,6 +4,7 @@
 #include "update/myupdate.h"
 
 #include "app/Messages.h"
+#include "platform/skin/SkinMessage.h"
 #include "LoopbackServer.h"
 #include "TempDir.h"
 #include "TestKeys.h"
@@ -267,6 +268,30 @@ private slots:
         QVERIFY(onInterfaceThread);
         QCOMPARE(testzip::ReadAll(programFile("notes.txt")), std::string("old notes"));
         QCOMPARE(testzip::ReadAll(programFile("qingyou2.exe")), kNewProgram);
+    }
+
+    void withoutASeamTheSkinnedBoxAsksYesOrNo_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes replaces") << true;
+        QTest::newRow("no keeps") << false;
+    }
+    void withoutASeamTheSkinnedBoxAsksYesOrNo()
+    {
+        QFETCH(bool, yes);
+        testzip::WriteAll(programFile("notes.txt"), "old notes");
+        serve(Package::Good, "qingyou2", {{"notes.txt", "new notes", 0100644}});
+        skin::SkinMessage::takeRecords();
+        skin::SkinMessage::setNextAnswer(yes ? skin::SkinMessage::Answer::Yes : skin::SkinMessage::Answer::No);
+        auto u = makeUpdater();
+        QVERIFY(u->CheckVersion(&m_window, info("qingyou2"), "20100805"));
+        QCOMPARE(waitForResult(*u), WM_UPDATE_DONE);
+        const auto records = skin::SkinMessage::takeRecords();
+        skin::SkinMessage::clearNextAnswers();
+        QCOMPARE(records.size(), std::size_t(1));
+        QVERIFY(records[0].buttons == skin::SkinMessage::Buttons::YesNo);
+        QVERIFY(records[0].text.contains(QString::fromStdString(programFile("notes.txt"))));
+        QCOMPARE(testzip::ReadAll(programFile("notes.txt")), std::string(yes ? "new notes" : "old notes"));
     }
 
     void destructionDuringDownloadStopsItAndPostsNothing()
