@@ -8,43 +8,49 @@ namespace {
 
 Tbk_Items_Cond SearchConditions()
 {
+    using S = std::string;
     Tbk_Items_Cond c;
+    c.cid = S("50010788");
     c.pid = PublisherId;
+    c.area = S(AreaNames[1]);
     c.script_url = ServerBaseUrl + "taobao/tbk_items.php";
-    c.cid = "50010788";
-    c.keyword = "连衣裙 夏季 新款";
-    c.area = std::string(AreaNames[1]);
-    c.sort = std::string(SortKeys[0]);
-    c.start_price = "50";
-    c.end_price = "300";
-    c.page_no = "3";
-    c.start_credit = std::string(CreditLevels[2]);
-    c.end_credit = std::string(CreditLevels[15]);
-    c.guarantee = "true";
+    c.sort = S(SortKeys[0]);
+    c.keyword = S("连衣裙 夏季 新款");
+    c.start_price = S("50");
+    c.end_price = S("300");
+    c.page_no = S("3");
+    c.start_credit = S(CreditLevels[2]);
+    c.end_credit = S(CreditLevels[15]);
+    c.guarantee = S("true");
     return c;
 }
 
 std::string Answer64()
 {
     std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<taobaoke_items_get_response><taobaoke_items>\n";
+    auto tag = [&xml](const char* name, const std::string& value) {
+        xml.append("<").append(name).append(">").append(value).append("</").append(name).append(">");
+    };
     for (int i = 0; i < 64; ++i) {
         const std::string n = std::to_string(1000000000 + i * 7919);
-        xml += "<taobaoke_item>"
-               "<nick>韩都衣舍旗舰店" + std::to_string(i) + "</nick>"
-               "<title><![CDATA[2010夏季新款 韩版<span class=H>连衣裙</span> 修身显瘦雪纺裙 包邮 " + n + "]]></title>"
-               "<price>" + std::to_string(59 + i) + ".00</price>"
-               "<pic_url>http://img0" + std::to_string(i % 4) + ".taobaocdn.com/bao/uploaded/i2/T1abcdefghij" + n
-            + "_M2.SS2.jpg</pic_url>"
-               "<num_iid>" + n + "</num_iid>"
-               "<click_url>http://s.click.taobao.com/t_8?e=7HZ6jHSTbIQK5w2MXW2Y%2Bw%3D%3D&amp;p=mm_16888888_0_0&amp;n=19&amp;id="
-            + n + "</click_url>"
-               "<commission>3.56</commission><commission_num>" + std::to_string(i * 3) + "</commission_num>"
-               "<commission_rate>500.00</commission_rate><commission_volume>123.45</commission_volume>"
-               "<shop_click_url>http://s.click.taobao.com/t_9?e=7HZ6jHSTbIQK5w2MXW2Y&amp;p=mm_16888888_0_0&amp;sid="
-            + n + "</shop_click_url>"
-               "<seller_credit_score>" + std::to_string(1 + i % 20) + "</seller_credit_score>"
-               "<item_location>浙江 杭州</item_location><volume>" + std::to_string(i * 11) + "</volume>"
-               "</taobaoke_item>\n";
+        xml += "<taobaoke_item>";
+        tag("nick", "韩都衣舍旗舰店" + std::to_string(i));
+        tag("title", "<![CDATA[2010夏季新款 韩版<span class=H>连衣裙</span> 修身显瘦雪纺裙 包邮 " + n + "]]>");
+        tag("price", std::to_string(59 + i) + ".00");
+        tag("pic_url", "http://img0" + std::to_string(i % 4) + ".taobaocdn.com/bao/uploaded/i2/T1abcdefghij" + n
+                           + "_M2.SS2.jpg");
+        tag("num_iid", n);
+        tag("click_url",
+            "http://s.click.taobao.com/t_8?e=7HZ6jHSTbIQK5w2MXW2Y%2Bw%3D%3D&amp;p=mm_16888888_0_0&amp;n=19&amp;id=" + n);
+        tag("commission", "3.56");
+        tag("commission_num", std::to_string(i * 3));
+        tag("commission_rate", "500.00");
+        tag("commission_volume", "123.45");
+        tag("shop_click_url", "http://s.click.taobao.com/t_9?e=7HZ6jHSTbIQK5w2MXW2Y&amp;p=mm_16888888_0_0&amp;sid=" + n);
+        tag("seller_credit_score", std::to_string(1 + i % 20));
+        tag("item_location", "浙江 杭州");
+        tag("volume", std::to_string(i * 11));
+        xml += "</taobaoke_item>\n";
     }
     return xml + "</taobaoke_items>\n<total_results>18652</total_results></taobaoke_items_get_response>";
 }
