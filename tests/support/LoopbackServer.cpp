@@ -37,9 +37,17 @@ LoopbackServer::LoopbackServer() : m_server(std::make_unique<httplib::Server>())
     if (m_port <= 0)
         throw std::runtime_error("cannot bind a loopback port");
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
-    // Accepting starts at bind; this only waits for the thread to settle.
-    while (!m_server->is_running())
+    // Accepting starts at bind; this only waits for the thread to settle,
+    // and gives up rather than hang a test when the server cannot run.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!m_server->is_running()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            m_server->stop();
+            m_thread.join();
+            throw std::runtime_error("loopback server did not start");
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 LoopbackServer::~LoopbackServer()
