@@ -144,9 +144,10 @@ bool XmlDocument::parse(std::string_view bytes, std::string* error)
             *error = "cannot create an XML parser";
         return false;
     }
-    // No network access while parsing, no messages on stderr; entities of a
+    // No network access while parsing, no messages on stderr, short texts
+    // stored compactly (the document is only read); entities of a
     // DTD are not expanded (an entity reference then reads as non-text).
-    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT;
     m_doc = xmlCtxtReadMemory(ctxt, bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr, options);
     bool ok = m_doc != nullptr && ctxt->wellFormed;
     if (!ok) {
