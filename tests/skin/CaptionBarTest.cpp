@@ -141,6 +141,31 @@ private slots:
         QCOMPARE(form.captionBar()->width(), 300);
     }
 
+    void maximise_data()
+    {
+        QTest::addColumn<bool>("fixedClient");
+        QTest::addColumn<bool>("maximisedAfter");
+        QTest::newRow("fixed window stays as it is") << true << false;
+        QTest::newRow("sizable window maximises") << false << true;
+    }
+
+    void maximise()
+    {
+        QFETCH(bool, fixedClient);
+        QFETCH(bool, maximisedAfter);
+        QWidget window;
+        auto* client = new QWidget;
+        if (fixedClient)
+            client->setFixedSize(300, 200);
+        SkinForm form(&window, client);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(form.captionBar()->maximizeButton(), Qt::LeftButton);
+        QCOMPARE(window.isMaximized(), maximisedAfter);
+        QTest::mouseClick(form.captionBar()->maximizeButton(), Qt::LeftButton);
+        QVERIFY(!window.isMaximized());
+    }
+
     void caption_followsTheWindowTitle()
     {
         FramedWindow framed;

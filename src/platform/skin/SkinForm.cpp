@@ -65,6 +65,10 @@ void SkinForm::popupWindowMenu(const QPoint& globalPos)
 
 void SkinForm::toggleMaximized()
 {
+    // A window of fixed size cannot grow; maximising it would only leave it
+    // in a state that cannot be dragged.
+    if (m_window->minimumSize() == m_window->maximumSize())
+        return;
     if (m_window->isMaximized())
         m_window->showNormal();
     else
