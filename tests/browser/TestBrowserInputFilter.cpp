@@ -158,6 +158,8 @@ void TestBrowserInputFilter::keysReachOnlyTheUnfilteredBrowser()
     const QString field = QStringLiteral("document.getElementById('field').value");
 
     // Through the window, as the window system delivers them.
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
     QWindow* window = m_window->windowHandle();
     m_web2->setFocus();
     QTest::keyClick(window, 'a');
@@ -245,6 +247,8 @@ void TestBrowserInputFilter::wheelAtTheViewItselfMatchesNoBrowser()
 
 void TestBrowserInputFilter::enteringABarFocusesItsBrowser()
 {
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
     for (TMyScrollBar* bar : {m_barShop, m_bar2}) {
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), bar->mapToGlobal(QPointF(5, 5)));
         QApplication::sendEvent(bar, &enter);
