@@ -15,6 +15,8 @@
 #include "platform/skin/SkinSpinEdit.h"
 #include "platform/skin/SkinTabControl.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -89,7 +91,8 @@ skin::LinkLabel* makeVersionLabel(QWidget* parent, const char* name) {
   label->setFont(font);
   label->setColors(QColor(0, 0, 255), QColor(245, 33, 10));
   label->setCursor(Qt::PointingHandCursor);
-  label->setFixedSize(121, 15);
+  // 121 x 15 as laid out, wider when the font needs more room for the text.
+  label->setFixedSize(std::max(121, label->sizeHint().width()), 15);
   return label;
 }
 
