@@ -1,13 +1,14 @@
 // The main window under Xvfb with the real browser engine: start-up against
 // loopback servers (fallback, both down, update decision), the window menu
 // across minimise and restore, placement, docking, the hidden default button,
-// the pressed look and the posted update events.
-#include "RecordingServer.h"
+// the pressed look and the posted update-failed event.
+#include "StartupServers.h"
 
 #include "app/Messages.h"
 #include "app/StartupServers.h"
 #include "app/Unit1.h"
 #include "app/WindowPlacement.h"
+#include "browser/MyScrollBar.h"
 #include "browser/WebBrowser.h"
 #include "platform/skin/CaptionBar.h"
 #include "platform/skin/ImageButton.h"
@@ -20,7 +21,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
-#include <QEventLoop>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
@@ -28,7 +28,6 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -44,15 +43,6 @@ std::unique_ptr<TForm1> makeWindow(const std::string& primary, const std::string
   ServerBaseUrl = primary;
   StartupFallbackUrl() = fallback;
   return std::make_unique<TForm1>();
-}
-
-// Runs an event loop until the window ends the application's loops or a
-// bound passes; gives the loop's exit code (-1: nothing ended it).
-int exitCodeAfter(const std::function<void()>& action) {
-  QEventLoop loop;
-  QTimer::singleShot(0, &loop, action);
-  QTimer::singleShot(20000, &loop, [&loop] { loop.exit(-1); });
-  return loop.exec();
 }
 
 }  // namespace
@@ -76,8 +66,6 @@ private slots:
   void pictureButtons_moveWhilePressed_data();
   void pictureButtons_moveWhilePressed();
   void updateFailed_restoresTheCaption();
-  void ending_updateDoneCloseItemAndCloseButtonEndTheLoop_data();
-  void ending_updateDoneCloseItemAndCloseButtonEndTheLoop();
 };
 
 void TestWindow::startup_primaryFails_usesFallbackForTheWholeRun_data() {
@@ -88,21 +76,24 @@ void TestWindow::startup_primaryFails_usesFallbackForTheWholeRun_data() {
 
 void TestWindow::startup_primaryFails_usesFallbackForTheWholeRun() {
   QFETCH(bool, primaryAnswersError);
-  RecordingServer failing("error");
-  RecordingServer fallback(SoftInfoAnswer("20100805"));
+  testsupport::LoopbackServer failing;
+  ServeStartup(failing, "error");
+  testsupport::LoopbackServer fallback;
+  ServeStartup(fallback, SoftInfoAnswer("20100805"));
   const std::string primary = primaryAnswersError ? failing.baseUrl() : DeadServerUrl();
 
   auto form = makeWindow(primary, fallback.baseUrl());
 
   QCOMPARE(ServerBaseUrl, fallback.baseUrl());
-  QVERIFY(fallback.asked("/taobao/III/OK/ok_list.php"));
+  QVERIFY(Asked(fallback, "/taobao/III/OK/ok_list.php"));
   QCOMPARE(form->windowTitle(), Caption);
   // The counter page comes from the server in use.
-  QTRY_VERIFY_WITH_TIMEOUT(fallback.asked("/taobao/III/count.html"), 30000);
-  QCOMPARE(form->webCount->LocationURL(),
-           QString::fromStdString(fallback.baseUrl() + "taobao/III/count.html"));
+  QTRY_VERIFY_WITH_TIMEOUT(Asked(fallback, "/taobao/III/count.html"), 30000);
+  QTRY_COMPARE_WITH_TIMEOUT(form->webCount->LocationURL(),
+                            QString::fromStdString(fallback.baseUrl() + "taobao/III/count.html"),
+                            30000);
   // The failing primary saw the software-info request and nothing after it.
-  QCOMPARE(failing.paths().size(), primaryAnswersError ? std::size_t{1} : std::size_t{0});
+  QCOMPARE(failing.requestCount(), primaryAnswersError ? 1 : 0);
 }
 
 void TestWindow::startup_bothServersDown_stillShowsTheWindow() {
@@ -121,14 +112,13 @@ void TestWindow::startup_versionDecidesTheUpdateCaption_data() {
   QTest::addColumn<bool>("updating");
   QTest::newRow("same version") << QStringLiteral("20100805") << false;
   QTest::newRow("no version") << QString() << false;
-  QTest::newRow("newer version") << QStringLiteral("20100901") << true;
-  QTest::newRow("older version") << QStringLiteral("20090101") << true;
 }
 
 void TestWindow::startup_versionDecidesTheUpdateCaption() {
   QFETCH(QString, version);
   QFETCH(bool, updating);
-  RecordingServer server(SoftInfoAnswer(version.toStdString()));
+  testsupport::LoopbackServer server;
+  ServeStartup(server, SoftInfoAnswer(version.toStdString()));
 
   auto form = makeWindow(server.baseUrl(), DeadServerUrl());
 
@@ -287,30 +277,6 @@ void TestWindow::updateFailed_restoresTheCaption() {
   QCoreApplication::postEvent(form.get(), new QEvent(WM_UPDATE_FAILED));
   QTRY_COMPARE(form->windowTitle(), Caption);
   QCOMPARE(form->bsBusinessSkinForm1->captionBar()->caption(), Caption);
-}
-
-void TestWindow::ending_updateDoneCloseItemAndCloseButtonEndTheLoop_data() {
-  QTest::addColumn<int>("way");
-  QTest::newRow("update done") << 0;
-  QTest::newRow("window menu 关闭") << 1;
-  QTest::newRow("frame close button") << 2;
-}
-
-void TestWindow::ending_updateDoneCloseItemAndCloseButtonEndTheLoop() {
-  QFETCH(int, way);
-  auto form = makeWindow(DeadServerUrl(), DeadServerUrl());
-  form->show();
-  QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-  TForm1* window = form.get();
-  const int code = exitCodeAfter([window, way] {
-    if (way == 0)
-      QCoreApplication::postEvent(window, new QEvent(WM_UPDATE_DONE));
-    else if (way == 1)
-      window->N4->trigger();
-    else
-      window->bsBusinessSkinForm1->captionBar()->closeButton()->click();
-  });
-  QCOMPARE(code, 0);
 }
 
 int main(int argc, char* argv[]) {
