@@ -112,6 +112,8 @@ void TestWindow::startup_versionDecidesTheUpdateCaption_data() {
   QTest::addColumn<bool>("updating");
   QTest::newRow("same version") << QStringLiteral("20100805") << false;
   QTest::newRow("no version") << QString() << false;
+  QTest::newRow("newer version") << QStringLiteral("20100901") << true;
+  QTest::newRow("older version") << QStringLiteral("20090101") << true;
 }
 
 void TestWindow::startup_versionDecidesTheUpdateCaption() {
