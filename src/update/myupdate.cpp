@@ -83,18 +83,21 @@ void TMyUpdate::Run()
     const QString name = QString::fromStdString(FInfo.PackageName);
     // The name becomes a file name in two folders: nothing else may be
     // touched, so a name that is not a bare file name fails at once.
+    const QString destFolder = QFileInfo(m_programFile).absolutePath();
+    const QString newProgram = QDir(destFolder).filePath(name + QStringLiteral(".exe"));
     if (!update::IsBareFileName(FInfo.PackageName)) {
         fail(QStringLiteral("package name \"%1\" is not a plain file name").arg(name));
+    } else if (isProgramFile(newProgram)) {
+        // The running program would replace and restart itself, again at
+        // every start while the server names another version.
+        fail(QStringLiteral("the package would replace the running program %1").arg(newProgram));
     } else {
         const QString archivePath = QDir(m_tempFolder).filePath(name);
         if (Download(QString::fromStdString(FInfo.DownloadUrl), archivePath)) {
-            const QString destFolder = QFileInfo(m_programFile).absolutePath();
             if (Unpack(archivePath, destFolder)) {
                 QFile::remove(archivePath);
-                const QString newProgram = QDir(destFolder).filePath(name + QStringLiteral(".exe"));
                 if (verify(newProgram) && !stopping()) {
                     startProgram(newProgram);
-                    m_newProgram = newProgram;
                     message = WM_UPDATE_DONE;
                     FUpdated = true;
                 }
@@ -245,13 +248,18 @@ bool TMyUpdate::stopping() const
     return m_stopping;
 }
 
+bool TMyUpdate::isProgramFile(const QString& path) const
+{
+    const QFileInfo program(m_programFile);
+    const QFileInfo other(path);
+    if (program.exists() && other.exists())
+        return program.canonicalFilePath() == other.canonicalFilePath();
+    return program.absoluteFilePath() == other.absoluteFilePath();
+}
+
 void TMyUpdate::removeOldProgram()
 {
     const QFileInfo oldFile(m_programFile);
-    // A package that reused the running program's name has just replaced
-    // it: that file is the new program now.
-    if (oldFile.canonicalFilePath() == QFileInfo(m_newProgram).canonicalFilePath())
-        return;
 #ifdef Q_OS_WIN
     // The running program's file cannot be deleted until this process has
     // ended: a batch file in the program's folder retries until it can.

@@ -95,6 +95,7 @@ private:
     void post(QEvent::Type message);
     void fail(const QString& error);
     bool stopping() const;
+    bool isProgramFile(const QString& path) const;
     void removeOldProgram();
 
     QObject* FForm = nullptr;
@@ -104,7 +105,6 @@ private:
     std::unique_ptr<myupdate::TMyThread> m_thread;
 
     QString m_programFile;
-    QString m_newProgram; // set with FUpdated
     QString m_tempFolder;
     std::string m_publicKey;
     ReplaceQuestion m_ask;

@@ -250,6 +250,22 @@ private slots:
         QCOMPARE(Listing(m_dir->path()), (std::vector<std::string>{"made.zip", "program", "tmp"}));
     }
 
+    void packageOfTheRunningProgramItselfFails()
+    {
+        // Started as the new program of an earlier update, while the server
+        // still names a version other than the compiled one.
+        const QString running = QString::fromStdString(programFile("qingyou2.exe"));
+        testzip::WriteAll(running.toStdString(), "running program");
+        serve(Package::Good, "qingyou2");
+        auto u = makeUpdater();
+        u->setProgramFile(running);
+        QVERIFY(u->CheckVersion(&m_window, info("qingyou2"), "20100805"));
+        QCOMPARE(waitForResult(*u), WM_UPDATE_FAILED);
+        QCOMPARE(m_server->requestCount(), 0);
+        u.reset();
+        QCOMPARE(testzip::ReadAll(running.toStdString()), std::string("running program"));
+    }
+
     void replaceQuestionIsAskedOnTheInterfaceThreadAndNoSkips()
     {
         testzip::WriteAll(programFile("notes.txt"), "old notes");
