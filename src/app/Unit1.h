@@ -13,6 +13,8 @@
 
 #include <memory>
 
+#include "shop/ShopCache.h"
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -241,6 +243,8 @@ public:
   void bsSkinNotebook1PageChanged();
   // Shop state: Shops and ShopIndex (0) are declared by the shop files below.
   // (shop members)
+  ASHOP_ITEM Shops;   // one slot per seller of the seller list
+  int ShopIndex = 0;  // the slot shown, or opened last
 
   // ---- Browser documents and scroll bars (src/browser) ----
   void PrepareBrowsers();
