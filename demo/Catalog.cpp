@@ -15,6 +15,41 @@ std::string foldAscii(std::string_view text)
     return out;
 }
 
+namespace {
+
+// The code point starting at text[i]; i moves past it. A malformed byte
+// gives U+FFFD and moves one byte.
+char32_t nextCodePoint(std::string_view text, std::size_t& i)
+{
+    const auto c = static_cast<unsigned char>(text[i]);
+    const int length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    char32_t value = length == 1 ? c : c & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+        if ((next & 0xC0) != 0x80) {
+            ++i;
+            return 0xFFFD;
+        }
+        value = (value << 6) | (next & 0x3F);
+    }
+    i += static_cast<std::size_t>(length);
+    return value;
+}
+
+} // namespace
+
+std::vector<char32_t> codePoints(std::string_view text)
+{
+    std::vector<char32_t> out;
+    for (std::size_t i = 0; i < text.size();)
+        out.push_back(nextCodePoint(text, i));
+    return out;
+}
+
 void Catalog::addCategory(std::int32_t cid, std::int32_t parentCid, std::string name)
 {
     Category category;
@@ -133,7 +168,28 @@ bool Catalog::finish(std::string* error)
         }
         m_folded += '\n';
     }
+
+    // Which goods hold which character: a keyword search starts from the
+    // goods holding its rarest character instead of reading every title.
+    m_characterGoods.assign(0x10000, {});
+    for (std::uint32_t i = 0; i < m_goods.size(); ++i) {
+        const std::size_t end = i + 1 < m_goods.size() ? m_titleStart[i + 1] - 1 : m_folded.size() - 1;
+        const std::string_view title = std::string_view(m_folded).substr(m_titleStart[i], end - m_titleStart[i]);
+        for (std::size_t pos = 0; pos < title.size();) {
+            const char32_t c = nextCodePoint(title, pos);
+            if (c >= 0x10000)
+                continue;
+            auto& goods = m_characterGoods[c];
+            if (goods.empty() || goods.back() != i)
+                goods.push_back(i);
+        }
+    }
     return true;
+}
+
+const std::vector<std::uint32_t>* Catalog::goodsWithCharacter(char32_t character) const
+{
+    return character < m_characterGoods.size() ? &m_characterGoods[character] : nullptr;
 }
 
 const Category* Catalog::findCategory(std::int32_t cid) const
@@ -152,6 +208,18 @@ const Seller* Catalog::findSeller(std::string_view nick) const
 {
     auto it = m_sellerIndex.find(std::string(nick));
     return it == m_sellerIndex.end() ? nullptr : &m_sellers[it->second];
+}
+
+const std::vector<std::uint32_t>& Catalog::goodsSortedBy(int key, const Less& less) const
+{
+    std::call_once(m_orders->once[key], [&] {
+        auto& goods = m_orders->goods[key];
+        goods.resize(m_goods.size());
+        for (std::uint32_t i = 0; i < goods.size(); ++i)
+            goods[i] = i;
+        std::sort(goods.begin(), goods.end(), less);
+    });
+    return m_orders->goods[key];
 }
 
 std::uint32_t Catalog::goodAtOffset(std::size_t pos) const

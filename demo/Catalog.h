@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -70,10 +73,18 @@ public:
     const Seller* findSeller(std::string_view nick) const;
     std::uint32_t goodIndex(const Good& good) const { return static_cast<std::uint32_t>(&good - m_goods.data()); }
 
+    // All goods in the order `less` gives, computed on first use for each key
+    // (0..7) and kept; safe from any thread.
+    using Less = std::function<bool(std::uint32_t, std::uint32_t)>;
+    const std::vector<std::uint32_t>& goodsSortedBy(int key, const Less& less) const;
+
     // All titles with ASCII letters lowered, one after another, each followed
     // by '\n'; titleStart(i) is where good i's title begins.
     std::string_view foldedTitles() const { return m_folded; }
     std::uint32_t titleStart(std::uint32_t good) const { return m_titleStart[good]; }
+    // Goods whose folded title holds the character (a code point below
+    // 0x10000), in catalog order; nullptr for a character not indexed.
+    const std::vector<std::uint32_t>* goodsWithCharacter(char32_t character) const;
     // The good whose title holds byte offset pos of foldedTitles().
     std::uint32_t goodAtOffset(std::size_t pos) const;
 
@@ -87,11 +98,21 @@ private:
     std::unordered_map<std::uint64_t, std::uint32_t> m_goodIndex;
     std::string m_folded;
     std::vector<std::uint32_t> m_titleStart;
+    std::vector<std::vector<std::uint32_t>> m_characterGoods;  // by code point
+
+    struct Orders {
+        std::once_flag once[8];
+        std::vector<std::uint32_t> goods[8];
+    };
+    std::unique_ptr<Orders> m_orders = std::make_unique<Orders>();
 };
 
 // ASCII letters lowered, every other byte kept: how titles and search words
 // are compared.
 std::string foldAscii(std::string_view text);
+
+// The code points of UTF-8 text; a malformed byte gives U+FFFD.
+std::vector<char32_t> codePoints(std::string_view text);
 
 // Locations sellers are drawn from: (state, city); city may equal state.
 struct Place {

@@ -199,10 +199,26 @@ GoodsPage findGoods(const Catalog& catalog, const GoodsQuery& query)
         std::sort(candidates.begin(), candidates.end());
         candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
     } else if (!otherWords.empty()) {
-        auto longest = std::max_element(otherWords.begin(), otherWords.end(),
-                                        [](std::string_view a, std::string_view b) { return a.size() < b.size(); });
-        candidates = goodsWithWord(catalog, range, *longest);
-        otherWords.erase(longest);
+        // The goods holding the rarest character of any word; every word is
+        // then looked for in their titles only.
+        const std::vector<std::uint32_t>* rarest = nullptr;
+        for (std::string_view word : otherWords) {
+            for (char32_t c : codePoints(word)) {
+                const auto* goods = catalog.goodsWithCharacter(c);
+                if (goods && (!rarest || goods->size() < rarest->size()))
+                    rarest = goods;
+            }
+        }
+        if (rarest) {
+            auto from = std::lower_bound(rarest->begin(), rarest->end(), range.first);
+            auto to = std::lower_bound(from, rarest->end(), range.end);
+            candidates.assign(from, to);
+        } else {
+            auto longest = std::max_element(otherWords.begin(), otherWords.end(),
+                                            [](std::string_view a, std::string_view b) { return a.size() < b.size(); });
+            candidates = goodsWithWord(catalog, range, *longest);
+            otherWords.erase(longest);
+        }
     } else {
         candidates.resize(range.end - range.first);
         for (std::uint32_t i = 0; i < candidates.size(); ++i)
@@ -226,10 +242,29 @@ GoodsPage findGoods(const Catalog& catalog, const GoodsQuery& query)
         return page;
     const std::size_t last = std::min(first + PageSize, matches.size());
     auto compare = [&](std::uint32_t a, std::uint32_t b) { return before(catalog, query.order, a, b); };
-    if (query.order != GoodsOrder::Catalog)
+    if (query.order == GoodsOrder::Catalog) {
+        page.goods.assign(matches.begin() + static_cast<std::ptrdiff_t>(first),
+                          matches.begin() + static_cast<std::ptrdiff_t>(last));
+    } else if (matches.size() < 4096) {
         std::partial_sort(matches.begin(), matches.begin() + static_cast<std::ptrdiff_t>(last), matches.end(), compare);
-    page.goods.assign(matches.begin() + static_cast<std::ptrdiff_t>(first),
-                      matches.begin() + static_cast<std::ptrdiff_t>(last));
+        page.goods.assign(matches.begin() + static_cast<std::ptrdiff_t>(first),
+                          matches.begin() + static_cast<std::ptrdiff_t>(last));
+    } else {
+        // Many matches: walk the whole catalog in this order, which is sorted
+        // once, instead of sorting the matches on every request.
+        std::vector<bool> matching(catalog.goods().size(), false);
+        for (std::uint32_t index : matches)
+            matching[index] = true;
+        std::size_t seen = 0;
+        for (std::uint32_t index : catalog.goodsSortedBy(static_cast<int>(query.order), compare)) {
+            if (!matching[index])
+                continue;
+            if (seen >= first)
+                page.goods.push_back(index);
+            if (++seen == last)
+                break;
+        }
+    }
     return page;
 }
 

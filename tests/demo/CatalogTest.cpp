@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -137,6 +138,68 @@ TEST(SearchWords, splitFoldAndMark)
     };
     for (const Case& c : cases)
         EXPECT_EQ(demo::highlightTitle(c.title, c.words), c.marked) << c.title;
+}
+
+} // namespace
+
+namespace {
+
+// Many matches take another way through the sorting than a few; either way
+// pages follow each other in order, without gaps or repeats.
+TEST(ManyMatches, pagesFollowTheOrder)
+{
+    const demo::Catalog catalog = demo::generateCatalog(3, 20000);
+    struct Case {
+        demo::GoodsOrder order;
+        std::function<long long(const demo::Good&)> key;
+        bool descending;
+    };
+    const auto credit = [&](const demo::Good& g) { return static_cast<long long>(catalog.sellers()[g.seller].credit); };
+    const Case cases[] = {
+        {demo::GoodsOrder::PriceAsc, [](const demo::Good& g) { return g.priceCents; }, false},
+        {demo::GoodsOrder::PriceDesc, [](const demo::Good& g) { return g.priceCents; }, true},
+        {demo::GoodsOrder::CommissionVolumeDesc, [](const demo::Good& g) { return g.commissionVolumeCents(); }, true},
+        {demo::GoodsOrder::CommissionNumDesc, [](const demo::Good& g) { return static_cast<long long>(g.commissionNum); }, true},
+        {demo::GoodsOrder::CreditDesc, credit, true},
+        {demo::GoodsOrder::VolumeDesc, [](const demo::Good& g) { return static_cast<long long>(g.volume); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.order));
+        demo::GoodsQuery query;
+        query.cid = 0;
+        query.guaranteeOnly = true;
+        query.order = c.order;
+        std::vector<std::uint32_t> shown;
+        std::size_t total = 0;
+        for (int page = 1; page <= 3; ++page) {
+            query.page = page;
+            const demo::GoodsPage result = demo::findGoods(catalog, query);
+            ASSERT_EQ(result.goods.size(), demo::PageSize);
+            total = result.total;
+            shown.insert(shown.end(), result.goods.begin(), result.goods.end());
+        }
+        ASSERT_GT(total, 4096u);
+        ASSERT_LT(total, catalog.goods().size());
+        std::set<std::uint32_t> unique(shown.begin(), shown.end());
+        EXPECT_EQ(unique.size(), shown.size());
+        auto inOrder = [&](long long a, long long b) { return c.descending ? a >= b : a <= b; };
+        for (std::size_t i = 1; i < shown.size(); ++i)
+            ASSERT_TRUE(inOrder(c.key(catalog.goods()[shown[i - 1]]), c.key(catalog.goods()[shown[i]]))) << i;
+        const long long lastKey = c.key(catalog.goods()[shown.back()]);
+        std::size_t matching = 0;
+        for (std::uint32_t i = 0; i < catalog.goods().size(); ++i) {
+            const demo::Good& good = catalog.goods()[i];
+            if (!catalog.sellers()[good.seller].guarantee)
+                continue;
+            ++matching;
+            if (!unique.count(i)) {
+                ASSERT_TRUE(inOrder(lastKey, c.key(good))) << good.numIid;
+            }
+        }
+        EXPECT_EQ(matching, total);
+        for (std::uint32_t index : shown)
+            EXPECT_TRUE(catalog.sellers()[catalog.goods()[index].seller].guarantee);
+    }
 }
 
 } // namespace

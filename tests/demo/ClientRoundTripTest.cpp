@@ -104,6 +104,10 @@ TEST_F(ClientRoundTrip, affiliateSearchFiltersSortsAndPages)
         {"last page holds the rest", "3", "", "", "", "", "", "", "", "price_asc", "2", range(1040, 1045), "46"},
         {"page past the end is empty", "3", "", "", "", "", "", "", "", "price_asc", "3", {}, ""},
         {"no match", "0", "不存在的宝贝", "", "", "", "", "", "", "", "1", {}, ""},
+        {"keyword within a category", "1", "包邮", "", "", "", "", "", "", "", "1", {"101"}, "1"},
+        {"keyword within the last category", "3", "包邮", "", "", "", "", "", "", "", "1", {"105"}, "1"},
+        {"character beyond the index", "0", "连衣裙\xF0\x9F\x98\x80", "", "", "", "", "", "", "", "1", {}, ""},
+        {"word of one latin letter", "0", "P", "", "", "", "", "", "", "", "1", {"105"}, "1"},
         {"unknown category", "999", "", "", "", "", "", "", "", "", "1", {}, ""},
     };
     TTaobaoke_Items client;
