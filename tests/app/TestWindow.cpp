@@ -1,9 +1,10 @@
 // The main window under Xvfb with the real browser engine: start-up against
-// loopback servers (fallback, both down, update decision), the window menu
+// the demo service (fallback, both down, update decision), the window menu
 // across minimise and restore, placement, docking, the hidden default button,
 // the pressed look and the posted update-failed event.
-#include "StartupServers.h"
+#include "DeadServer.h"
 
+#include "demo/DemoService.h"
 #include "app/Messages.h"
 #include "app/StartupServers.h"
 #include "app/Unit1.h"
@@ -45,6 +46,17 @@ std::unique_ptr<TForm1> makeWindow(const std::string& primary, const std::string
   return std::make_unique<TForm1>();
 }
 
+const char* const SoftInfoPath = "taobao/III/OK/ok_list.php";
+
+// The demo service on free loopback ports, with a small catalog.
+demo::DemoServiceOptions DemoOptions() {
+  demo::DemoServiceOptions options;
+  options.port = 0;
+  options.fallbackPort = 0;
+  options.goodsCount = 2000;
+  return options;
+}
+
 }  // namespace
 
 class TestWindow final : public QObject {
@@ -69,39 +81,53 @@ private slots:
 };
 
 void TestWindow::startup_primaryFails_usesFallbackForTheWholeRun_data() {
-  QTest::addColumn<bool>("primaryAnswersError");
-  QTest::newRow("primary unreachable") << false;
-  QTest::newRow("primary answers error") << true;
+  QTest::addColumn<int>("primaryFault");  // -1: connections refused
+  QTest::newRow("primary unreachable") << -1;
+  QTest::newRow("primary answers error") << int(demo::Fault::ErrorAnswer);
+  QTest::newRow("primary fails with 500") << int(demo::Fault::ServerError);
 }
 
 void TestWindow::startup_primaryFails_usesFallbackForTheWholeRun() {
-  QFETCH(bool, primaryAnswersError);
-  testsupport::LoopbackServer failing;
-  ServeStartup(failing, "error");
-  testsupport::LoopbackServer fallback;
-  ServeStartup(fallback, SoftInfoAnswer("20100805"));
-  const std::string primary = primaryAnswersError ? failing.baseUrl() : DeadServerUrl();
+  QFETCH(int, primaryFault);
+  demo::DemoServiceOptions options = DemoOptions();
+  if (primaryFault < 0)
+    options.refusePrimary = true;
+  else
+    options.faults[demo::Script::SoftInfo] = demo::Fault(primaryFault);
+  demo::DemoService service(options);
+  QVERIFY(service.start());
 
-  auto form = makeWindow(primary, fallback.baseUrl());
+  auto form = makeWindow(service.baseUrl(), service.fallbackBaseUrl());
 
-  QCOMPARE(ServerBaseUrl, fallback.baseUrl());
-  QVERIFY(Asked(fallback, "/taobao/III/OK/ok_list.php"));
+  QCOMPARE(ServerBaseUrl, service.fallbackBaseUrl());
+  QCOMPARE(service.hits(SoftInfoPath, demo::Listener::Fallback), 1);
   QCOMPARE(form->windowTitle(), Caption);
   // The counter page comes from the server in use.
-  QTRY_VERIFY_WITH_TIMEOUT(Asked(fallback, "/taobao/III/count.html"), 30000);
-  QTRY_COMPARE_WITH_TIMEOUT(form->webCount->LocationURL(),
-                            QString::fromStdString(fallback.baseUrl() + "taobao/III/count.html"),
+  QTRY_COMPARE_WITH_TIMEOUT(service.hits("taobao/III/count.html", demo::Listener::Fallback), 1,
                             30000);
-  // The failing primary saw the software-info request and nothing after it.
-  QCOMPARE(failing.requestCount(), primaryAnswersError ? 1 : 0);
+  QTRY_COMPARE_WITH_TIMEOUT(
+      form->webCount->LocationURL(),
+      QString::fromStdString(service.fallbackBaseUrl() + "taobao/III/count.html"), 30000);
+  // Whatever start-up asked after the software info went to the fallback:
+  // the primary saw the software-info request and nothing else.
+  const auto primaryHits = service.allHits(demo::Listener::Primary);
+  for (const auto& [path, count] : primaryHits) {
+    QCOMPARE(path, std::string(SoftInfoPath));
+    QCOMPARE(count, primaryFault < 0 ? 0 : 1);
+  }
 }
 
 void TestWindow::startup_bothServersDown_stillShowsTheWindow() {
-  const std::string fallback = DeadServerUrl();
-  auto form = makeWindow(DeadServerUrl(), fallback);
+  demo::DemoServiceOptions options = DemoOptions();
+  options.refusePrimary = true;
+  options.refuseFallback = true;
+  demo::DemoService service(options);
+  QVERIFY(service.start());
+
+  auto form = makeWindow(service.baseUrl(), service.fallbackBaseUrl());
 
   QCOMPARE(form->windowTitle(), Caption);
-  QCOMPARE(ServerBaseUrl, fallback);
+  QCOMPARE(ServerBaseUrl, service.fallbackBaseUrl());
   form->show();
   QVERIFY(QTest::qWaitForWindowExposed(form.get()));
   QCOMPARE(form->bsBusinessSkinForm1->captionBar()->caption(), Caption);
@@ -119,16 +145,19 @@ void TestWindow::startup_versionDecidesTheUpdateCaption_data() {
 void TestWindow::startup_versionDecidesTheUpdateCaption() {
   QFETCH(QString, version);
   QFETCH(bool, updating);
-  testsupport::LoopbackServer server;
-  ServeStartup(server, SoftInfoAnswer(version.toStdString()));
+  demo::DemoServiceOptions options = DemoOptions();
+  options.version = version.toStdString();
+  // The archive lies on a dead server: the update fails in the background.
+  options.downloadUrl = DeadServerUrl() + "qingyou.zip";
+  demo::DemoService service(options);
+  QVERIFY(service.start());
 
-  auto form = makeWindow(server.baseUrl(), DeadServerUrl());
+  auto form = makeWindow(service.baseUrl(), service.fallbackBaseUrl());
 
-  QCOMPARE(ServerBaseUrl, server.baseUrl());
+  QCOMPARE(ServerBaseUrl, service.baseUrl());
   QCOMPARE(form->windowTitle(), updating ? UpdatingCaption : Caption);
   if (updating) {
-    // The archive lies on a dead server: the update fails in the background
-    // and only the caption changes back.
+    // Only the caption changes back when the update fails.
     QTRY_COMPARE_WITH_TIMEOUT(form->windowTitle(), Caption, 30000);
   }
 }
