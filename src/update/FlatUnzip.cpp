@@ -205,6 +205,15 @@ bool UnpackFlat(const std::string& archivePath, const std::string& destFolder,
                         fs::perm_options::replace, ec);
         if (!ec)
             fs::rename(tmp, target, ec);
+#ifdef _WIN32
+        // Some runtimes do not rename over an existing file there.
+        if (ec && TargetExists(target)) {
+            ec.clear();
+            fs::remove(target, ec);
+            if (!ec)
+                fs::rename(tmp, target, ec);
+        }
+#endif
         if (ec) {
             result.error = "cannot put " + PathUtf8(target) + " in place: " + ec.message();
             fs::remove(tmp, ec);
