@@ -81,10 +81,10 @@ void TMyUpdate::Run()
 {
     QEvent::Type message = WM_UPDATE_FAILED;
     const QString name = QString::fromStdString(FInfo.PackageName);
-    // The name becomes a file name in two folders: nothing else may be
-    // touched, so a name that is not a bare file name fails at once.
     const QString destFolder = QFileInfo(m_programFile).absolutePath();
     const QString newProgram = QDir(destFolder).filePath(name + QStringLiteral(".exe"));
+    // The name becomes a file name in two folders: nothing else may be
+    // touched, so a name that is not a bare file name fails at once.
     if (!update::IsBareFileName(FInfo.PackageName)) {
         fail(QStringLiteral("package name \"%1\" is not a plain file name").arg(name));
     } else if (isProgramFile(newProgram)) {
