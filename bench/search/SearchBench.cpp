@@ -8,6 +8,9 @@
 #include "app/Unit1.h"
 #include "browser/WebBrowser.h"
 #include "demo/DemoService.h"
+#include "platform/skin/SkinMessage.h"
+#include "platform/skin/SkinSpinEdit.h"
+#include "platform/skin/SkinTabControl.h"
 #include "search/SearchWorker.h"
 #include "service/Taobaoke_Items.h"
 
@@ -29,12 +32,16 @@ class DoneWatch final : public QObject {
 public:
     QElapsedTimer* clock = nullptr;
     qint64 doneAt = -1;
+    qint64 handledAt = -1; // the message's handler has returned
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == WM_SEARCH_DONE || event->type() == WM_SEARCH_EMPTY)
+        if (event->type() == WM_SEARCH_DONE || event->type() == WM_SEARCH_EMPTY) {
             doneAt = clock->nsecsElapsed();
+            // Runs once the handler (page built and handed over) is through.
+            QTimer::singleShot(0, this, [this] { handledAt = clock->nsecsElapsed(); });
+        }
         return false;
     }
 };
@@ -70,7 +77,10 @@ int main(int argc, char** argv)
     TForm1 form;
     form.show();
     // Start-up search first.
-    QTest::qWaitFor([&] { return form.bsSkinTabControl1->count() > 0 && SearchIdle; }, 30000);
+    if (!QTest::qWaitFor([&] { return form.bsSkinTabControl1->count() > 0 && SearchIdle; }, 30000)) {
+        std::fprintf(stderr, "the start-up search showed no tab\n");
+        return 1;
+    }
 
     QElapsedTimer clock;
     clock.start();
@@ -83,22 +93,31 @@ int main(int argc, char** argv)
     // The interface thread's longest gap between timer ticks while searching.
     qint64 lastTick = clock.nsecsElapsed();
     qint64 longestStall = 0;
+    // The same split by phase: waiting for the answer, handling it, the
+    // browser loading the page.
+    qint64 stallRequest = 0, stallHandler = 0, stallLoad = 0;
     bool measuring = false;
     QTimer ticker;
     ticker.setInterval(2);
     QObject::connect(&ticker, &QTimer::timeout, &form, [&] {
         const qint64 now = clock.nsecsElapsed();
-        if (measuring)
-            longestStall = std::max(longestStall, now - lastTick);
+        if (measuring) {
+            const qint64 gap = now - lastTick;
+            longestStall = std::max(longestStall, gap);
+            qint64& phase = watch.doneAt < 0 ? stallRequest : watch.handledAt < 0 ? stallHandler : stallLoad;
+            phase = std::max(phase, gap);
+        }
         lastTick = now;
     });
     ticker.start();
 
-    const char* const keywords[] = {"连衣裙", "T恤", "手机", "男鞋", "女包", "耳机", "手表", "相机"};
-    std::vector<double> total, request, own;
+    std::vector<double> total, request, own, handler;
     for (int i = 0; i < rounds; ++i) {
-        form.bsSkinComboBox1->setEditText(QString::fromUtf8(keywords[i % 8]) + QString::number(i / 8 + 1));
+        // Another highest price each round: a new search over the same goods.
+        form.bsSkinSpinEdit2->setValue(999999999 - 1 - i);
+        skin::SkinMessage::setNextAnswer(skin::SkinMessage::Answer::Ok);
         watch.doneAt = -1;
+        watch.handledAt = -1;
         loadedAt = -1;
         QTest::qWait(50);
         lastTick = clock.nsecsElapsed();
@@ -112,10 +131,12 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "round %d: no page\n", i);
             continue;
         }
-        QTest::qWaitFor([] { return SearchIdle.load(); }, 5000);
+        if (!QTest::qWaitFor([] { return SearchIdle.load(); }, 5000))
+            std::fprintf(stderr, "round %d: worker still running\n", i);
         total.push_back(Ms(loadedAt - start));
         request.push_back(Ms(watch.doneAt - start));
         own.push_back(Ms(loadedAt - watch.doneAt));
+        handler.push_back(Ms(watch.handledAt - watch.doneAt));
     }
     std::printf("searches: %zu of %d, 40 goods a page\n", total.size(), rounds);
     std::printf("Enter to page loaded: median %.1f ms, max %.1f ms\n", Median(total),
@@ -123,6 +144,10 @@ int main(int argc, char** argv)
     std::printf("  request (Enter to answer message): median %.1f ms\n", Median(request));
     std::printf("  own part (answer to page loaded): median %.1f ms, max %.1f ms\n", Median(own),
                 own.empty() ? 0 : *std::max_element(own.begin(), own.end()));
+    std::printf("    of it the result handler (tab, page built and handed over, sellers): median %.1f ms, max %.1f ms\n",
+                Median(handler), handler.empty() ? 0 : *std::max_element(handler.begin(), handler.end()));
     std::printf("longest interface stall during searches: %.1f ms\n", Ms(longestStall));
+    std::printf("  while waiting for the answer %.1f ms, handling it %.1f ms, loading the page %.1f ms\n",
+                Ms(stallRequest), Ms(stallHandler), Ms(stallLoad));
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "platform/skin/PictureComboBox.h"
 #include "platform/skin/SkinMessage.h"
 #include "platform/skin/SkinSpinEdit.h"
+#include "platform/skin/SkinTabControl.h"
 #include "search/SearchConditions.h"
 #include "search/SearchWorker.h"
 #include "search/Tab.h"

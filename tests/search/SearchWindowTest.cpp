@@ -122,8 +122,8 @@ struct Service {
                 return Reply::Status(500);
             const int page = std::stoi(QueryValue(seen.target, "page_no"));
             const int pages = (total + 39) / 40;
-            const int count = page < pages ? 40 : total - 40 * (pages - 1);
-            return Reply::Xml(ItemsXml(total, std::max(count, 0), page, clickScheme));
+            const int count = total <= 0 ? 0 : page < pages ? 40 : total - 40 * (pages - 1);
+            return Reply::Xml(ItemsXml(total, count, page, clickScheme));
         }
         return Reply::Status(404);
     }
@@ -186,14 +186,15 @@ private:
     {
         return QTest::qWaitFor(
             [&] {
-                QString html;
-                bool done = false;
-                form->web->page()->toHtml([&](const QString& h) {
-                    html = h;
-                    done = true;
+                // The answer may come after a give-up: it owns its storage.
+                auto seen = std::make_shared<std::pair<bool, QString>>(false, QString());
+                form->web->page()->toHtml([seen](const QString& h) {
+                    seen->second = h;
+                    seen->first = true;
                 });
-                QTest::qWaitFor([&] { return done; }, 5000);
-                return html.contains(part);
+                if (!QTest::qWaitFor([&] { return seen->first; }, 5000))
+                    return false;
+                return seen->second.contains(part);
             },
             Wait);
     }
