@@ -92,6 +92,7 @@ struct Service {
     bool failItems = false;   // goods requests answer 500
     int failChildren = 0;     // that many children requests answer 500
     std::string clickScheme = "http";
+    int itemsDelayMs = 0;     // goods answers wait this long
 
     Service()
     {
@@ -123,7 +124,9 @@ struct Service {
             const int page = std::stoi(QueryValue(seen.target, "page_no"));
             const int pages = (total + 39) / 40;
             const int count = total <= 0 ? 0 : page < pages ? 40 : total - 40 * (pages - 1);
-            return Reply::Xml(ItemsXml(total, count, page, clickScheme));
+            Reply reply = Reply::Xml(ItemsXml(total, count, page, clickScheme));
+            reply.silentMs = itemsDelayMs;
+            return reply;
         }
         return Reply::Status(404);
     }
@@ -563,6 +566,26 @@ private slots:
         form->web->page()->runJavaScript(QStringLiteral("OnPic(39);"));
         QVERIFY(QTest::qWaitFor([&] { return opened.size() >= 3; }, Wait));
         QCOMPARE(opened.back(), QUrl(QStringLiteral("http://click.example/i39")));
+    }
+
+    // The worker must be over before the window and its search client go,
+    // whether it still waits for the bar or for the answer.
+    void closingDuringASearchEndsTheWorkerFirst()
+    {
+        form = std::make_unique<TForm1>();
+        QVERIFY(!SearchIdle);
+        form.reset();
+        QVERIFY(SearchIdle);
+        QCOMPARE(svc->SearchCount(), 0);
+
+        svc->itemsDelayMs = 1500;
+        form = std::make_unique<TForm1>();
+        QVERIFY(QTest::qWaitFor([&] { return svc->SearchCount() == 1; }, Wait));
+        QVERIFY(!SearchIdle);
+        form.reset();
+        QVERIFY(SearchIdle);
+        // Nothing is left to arrive for the window that is gone.
+        QCoreApplication::sendPostedEvents();
     }
 
     void unsafeLinksOpenNothing()
