@@ -13,6 +13,8 @@
 
 #include <memory>
 
+#include "search/SearchWorker.h"
+#include "search/Tab.h"
 #include "shop/ShopCache.h"
 
 class QAction;
@@ -211,6 +213,13 @@ public:
   // Search state: TabList, CurrentPage (1), PagingSearch, ResultItems (none),
   // PopupTab and the search worker are declared by the search files below.
   // (search members)
+  search::TabRecords TabList;
+  int CurrentPage = 1;
+  bool PagingSearch = false;
+  const ATbk_Items_Info* ResultItems = nullptr;  // the search client's answer
+  int PopupTab = -1;
+  // Declared after the state the worker writes, so that it ends first.
+  search::SearchWorkerSlot SearchWorker;
 
   // ---- Category tree (src/catalog) ----
   void LoadCategoryRoots();

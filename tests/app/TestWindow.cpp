@@ -18,6 +18,8 @@
 #include "platform/skin/SkinTabControl.h"
 #include "service/Taobaoke_Items.h"
 
+#include "platform/skin/SkinMessage.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -43,6 +45,9 @@ const QString UpdatingCaption = QStringLiteral("正在更新软件。。。");
 std::unique_ptr<TForm1> makeWindow(const std::string& primary, const std::string& fallback) {
   ServerBaseUrl = primary;
   StartupFallbackUrl() = fallback;
+  // These servers have no goods: the start-up search ends in the no-result
+  // box, answered here so that it does not wait for a click.
+  skin::SkinMessage::setNextAnswer(skin::SkinMessage::Answer::Ok);
   return std::make_unique<TForm1>();
 }
 
@@ -130,7 +135,8 @@ void TestWindow::startup_bothServersDown_stillShowsTheWindow() {
   QCOMPARE(ServerBaseUrl, service.fallbackBaseUrl());
   form->show();
   QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-  QCOMPARE(form->bsBusinessSkinForm1->captionBar()->caption(), Caption);
+  // The start-up search shows its own caption until it has failed.
+  QTRY_COMPARE_WITH_TIMEOUT(form->bsBusinessSkinForm1->captionBar()->caption(), Caption, 20000);
 }
 
 void TestWindow::startup_versionDecidesTheUpdateCaption_data() {
@@ -293,6 +299,8 @@ void TestWindow::pictureButtons_moveWhilePressed() {
   QVERIFY(QTest::qWaitForWindowExposed(form.get()));
   auto* picture = form->findChild<skin::ImageButton*>(name);
   QVERIFY(picture);
+  // The search picture is disabled while the start-up search runs.
+  QTRY_VERIFY_WITH_TIMEOUT(picture->isEnabled(), 20000);
   const QPoint home = picture->pos();
   // Pressing a mouse button outside the picture's use (right button) must not
   // start a tool; clicks are not wanted here, only the look.
