@@ -45,8 +45,8 @@ const QString UpdatingCaption = QStringLiteral("正在更新软件。。。");
 std::unique_ptr<TForm1> makeWindow(const std::string& primary, const std::string& fallback) {
   ServerBaseUrl = primary;
   StartupFallbackUrl() = fallback;
-  // These servers have no goods: the start-up search ends in the no-result
-  // box, answered here so that it does not wait for a click.
+  // A start-up search that finds nothing ends in the no-result box: it is
+  // answered here so that it does not wait for a click.
   skin::SkinMessage::setNextAnswer(skin::SkinMessage::Answer::Ok);
   return std::make_unique<TForm1>();
 }
