@@ -330,11 +330,12 @@ void TForm1::BuildNotebook() {
   bsSkinScrollBar2 = new QScrollBar(Qt::Horizontal, bsSkinPage1);
   bsSkinScrollBar2->setObjectName(QStringLiteral("bsSkinScrollBar2"));
   bsSkinScrollBar2->setRange(0, 257);
-  // The tree shows these bars only when its rows need them.
+  // The tree's own bars: hidden until its rows need them (the tree shows
+  // and hides them as needed).
   bsSkinTreeView1->setVerticalScrollBar(bsSkinScrollBar1);
   bsSkinTreeView1->setHorizontalScrollBar(bsSkinScrollBar2);
-  bsSkinScrollBar1->hide();
-  bsSkinScrollBar2->hide();
+  bsSkinTreeView1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  bsSkinTreeView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   treePage->addDocked(bsSkinTreeView1, Dock::Client);
 
   const auto browserPage = [](QWidget* page, TWebBrowser*& view, const char* viewName,

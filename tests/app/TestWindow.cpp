@@ -32,6 +32,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QScrollBar>
 
 #include <memory>
 
@@ -77,6 +79,7 @@ private slots:
   void placement_formula();
   void placement_windowIsCentredByTheFormula();
   void layout_panelsAreDockedAsAligned();
+  void tree_skinnedScrollBarsShowOnlyWhenNeeded();
   void windowMenu_mirrorsMinimiseAndRestore();
   void windowMenu_popsAtTheCursorForTheTaskbar();
   void enterKey_searchesThroughTheHiddenDefaultButton();
@@ -223,6 +226,23 @@ void TestWindow::layout_panelsAreDockedAsAligned() {
   form->Panel9->show();
   QTRY_COMPARE(rectIn(form->Panel9), rectIn(form->Panel1));
   QCOMPARE(form->webCount->size(), QSize(0, 0));
+}
+
+void TestWindow::tree_skinnedScrollBarsShowOnlyWhenNeeded() {
+  auto form = makeWindow(DeadServerUrl(), DeadServerUrl());
+  form->show();
+  QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  QTreeWidget* tree = form->bsSkinTreeView1;
+  QCOMPARE(tree->verticalScrollBar(), static_cast<QScrollBar*>(form->bsSkinScrollBar1));
+  QCOMPARE(tree->horizontalScrollBar(), static_cast<QScrollBar*>(form->bsSkinScrollBar2));
+  // Both servers down: the root row alone fits, no bar shows.
+  QTRY_VERIFY(tree->topLevelItemCount() <= 1);
+  QVERIFY(!form->bsSkinScrollBar1->isVisible());
+  // More rows than fit: the vertical bar shows.
+  for (int i = 0; i < 80; ++i)
+    tree->addTopLevelItem(new QTreeWidgetItem(QStringList(QStringLiteral("类目%1").arg(i))));
+  QTRY_VERIFY(form->bsSkinScrollBar1->isVisible());
+  QVERIFY(!form->bsSkinScrollBar2->isVisible());
 }
 
 void TestWindow::windowMenu_mirrorsMinimiseAndRestore() {
