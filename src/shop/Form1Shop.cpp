@@ -9,6 +9,7 @@
 #include "platform/skin/Skin.h"
 #include "platform/skin/SkinNotebook.h"
 #include "platform/skin/SkinTabControl.h"
+#include "search/Tab.h"
 #include "service/Taobao_Items.h"
 #include "service/Taobaoke_Items.h"
 #include "service/Taobaoke_Items_Convert.h"
@@ -46,7 +47,13 @@ void TForm1::ClearShops() { shop::ClearShops(Shops); }
 
 void TForm1::ShowSellers()
 {
-    // Filled in once the result tabs are part of the window.
+    const int active = bsSkinTabControl1->currentIndex();
+    if (active < 0 || active >= int(TabList.size()))
+        return;
+    const search::TAB& tab = *TabList[size_t(active)];
+    ClearShops();
+    const std::string colour = ColorToHtml(skin::activeTabCaptionColor()).toStdString();
+    LoadHtml(web2, fromUtf8(shop::BuildSellerList(tab.Items, colour, Shops)));
 }
 
 void TForm1::web2BeforeNavigate2(const QString& URL, bool& Cancel)
