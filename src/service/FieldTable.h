@@ -8,6 +8,17 @@
 #include <string>
 #include <string_view>
 
+// Appends "&name=value" to a query; an empty value adds nothing.
+inline void AddParam(std::string& query, const char* name, const std::string& value)
+{
+    if (value.empty())
+        return;
+    query += '&';
+    query += name;
+    query += '=';
+    query += value;
+}
+
 template <class Info>
 struct FieldDef {
     std::string Info::*member;

@@ -81,16 +81,6 @@ constexpr std::array<std::string I::*, 38> EntryFields = {
     &I::property_alias, &I::approve_status,
 };
 
-void AddParam(std::string& query, const char* name, const std::string& value)
-{
-    if (value.empty())
-        return;
-    query += '&';
-    query += name;
-    query += '=';
-    query += value;
-}
-
 } // namespace
 
 TTaobao_Items::TTaobao_Items() : TServiceClient("items") {}

@@ -33,16 +33,6 @@ constexpr std::array<std::string I::*, 14> Fields = {
     &I::item_location,  &I::volume,
 };
 
-void AddParam(std::string& query, const char* name, const std::string& value)
-{
-    if (value.empty())
-        return;
-    query += '&';
-    query += name;
-    query += '=';
-    query += value;
-}
-
 } // namespace
 
 TTaobaoke_Items::TTaobaoke_Items() : TServiceClient("total_results") {}
